@@ -10,6 +10,7 @@
 #include "fileaccess/WFamLinks.h"
 #include "gedcom/BuiltLinks.h"
 #include "gedcom/GedcomFormat.h"
+#include "gedcom/MentionMap.h"
 #include "gedcom/WGEDIndIndex.h"
 #include "gedcom/WIndLinks.h"
 #include "gedcom/WOffsetIndex.h"
@@ -46,6 +47,8 @@ struct GedcomIndexes {
   std::unique_ptr<WIndLinks> individualLinks;
   std::unique_ptr<WFamLinks> familyLinks;
   BuiltLinks builtLinks;
+  // Made while a large file loads when pages of it are to be read; null otherwise.
+  std::unique_ptr<gedcom::MentionMap> mentions;
 };
 
 }  // namespace kinshelf

@@ -94,7 +94,7 @@ std::vector<RecordRef> RecordsToRead(const WGEDTextMMF& text, const GedcomIndexe
     if (!identifier.empty()) identifiers.push_back(identifier);
   }
   std::vector<RecordRef> records = std::move(building);
-  for (const char* mention : FindXRefMentions(text, identifiers)) {
+  for (const char* mention : FindXRefMentions(text, identifiers, indexes.mentions.get())) {
     const RecordRef holder = RecordHolding(indexes, mention - text.TextStart());
     if (holder.record != 0) records.push_back(holder);
   }

@@ -11,6 +11,7 @@
 #include "gedcom/ExchangeSortOrder.h"
 #include "gedcom/GedcomHeader.h"
 #include "gedcom/GedcomPasses.h"
+#include "gedcom/MentionMapBuilder.h"
 #include "gedcom/PageWarmer.h"
 #include "gedcom/PartialLinks.h"
 #include "gedcom/WGEDIndividual.h"
@@ -302,11 +303,19 @@ bool WGEDCollection::LoadWhileVisiting(const EarlyVisit& visit, std::int32_t& vi
   const bool pass = !CancelRequested();
   SetCharacterSet(static_cast<std::uint8_t>(DetectCharSet(*text_, pass ? text_->FindHeader() : nullptr)));
   if (pass) {
-    const PageWarmer warmer(text_->TextStart(), text_->TextEnd());
+    // The map's helper reads every page, warming them as the warmer would.
+    std::optional<gedcom::MentionMapBuilder> mapper;
+    std::optional<PageWarmer> warmer;
+    if (pagesExpected_) {
+      mapper.emplace(text_->TextStart(), text_->TextEnd());
+    } else {
+      warmer.emplace(text_->TextStart(), text_->TextEnd());
+    }
     if (visit) text_->IsLFText();
     EarlyIndividuals early(context_, visit);
     IndexRecords(*text_, *indexes_);
     visited = early.Finish(*indexes_->individuals);
+    if (mapper) indexes_->mentions = mapper->Take();
   }
   if (text_->Damaged()) ThrowChanged();
   return !CancelRequested();

@@ -72,6 +72,9 @@ class WGEDCollection : public WABSCollection {
   bool Load() override;
   // The visits run while the index pass does (see EarlyIndividuals).
   bool LoadWhileVisiting(const EarlyVisit& visit, std::int32_t& visited) override;
+  // The load then maps the text's mentions (MentionMap), so that a page's links read a few parts
+  // of the text.
+  void ExpectPageReads() override { pagesExpected_ = true; }
   std::int32_t FindIndividual(std::string_view id) override;
   std::int32_t FindMarriage(std::string_view id) override;
   std::int32_t FindNote(std::string_view id) override;
@@ -107,6 +110,7 @@ class WGEDCollection : public WABSCollection {
   std::unique_ptr<WGEDTextMMF> text_;
   std::unique_ptr<GedcomIndexes> indexes_;
   bool linked_ = false;
+  bool pagesExpected_ = false;
   // Reads that built a few records' links; the one after the last of them runs the link pass.
   int partialLinks_ = 0;
   static constexpr int kMostPartialLinks = 4;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "gedcom/GedcomScan.h"
@@ -210,26 +211,47 @@ std::vector<const char*> FindInPiece(const char* from, const char* to, const cha
   return found;
 }
 
+// The spans to search: those the map gives, or the whole text; each cut into pieces for the threads.
+std::vector<MentionMap::Span> Pieces(std::ptrdiff_t size, const std::vector<std::string_view>& identifiers,
+                                     const MentionMap* map) {
+  std::optional<std::vector<MentionMap::Span>> spans;
+  if (map != nullptr) spans = map->SpansMentioning(identifiers);
+  if (!spans) spans = std::vector<MentionMap::Span>{{0, size}};
+  std::vector<MentionMap::Span> pieces;
+  for (const MentionMap::Span span : *spans) {
+    for (std::ptrdiff_t from = span.from; from < span.to; from += kPieceBytes)
+      pieces.push_back({from, std::min(span.to, from + kPieceBytes)});
+  }
+  return pieces;
+}
+
 }  // namespace
 
 std::vector<const char*> FindXRefMentions(const WGEDTextMMF& text,
-                                          const std::vector<std::string_view>& identifiers) {
+                                          const std::vector<std::string_view>& identifiers,
+                                          const MentionMap* map) {
   std::vector<const char*> mentions;
   const char* begin = text.TextStart();
   const char* end = text.TextEnd();
   if (identifiers.empty() || begin >= end) return mentions;
-  const std::ptrdiff_t size = end - begin;
-  const auto pieces = static_cast<std::size_t>((size + kPieceBytes - 1) / kPieceBytes);
-  const unsigned threads = std::min(std::thread::hardware_concurrency(), kMostThreads);
+  const std::vector<MentionMap::Span> pieces = Pieces(end - begin, identifiers, map);
   const Identifiers looked(identifiers);
   const auto search = [&](std::size_t piece) {
     if (CancelRequested()) return std::vector<const char*>();
-    const std::ptrdiff_t from = static_cast<std::ptrdiff_t>(piece) * kPieceBytes;
-    return FindInPiece(begin + from, begin + std::min(size, from + kPieceBytes), end, looked);
+    return FindInPiece(begin + pieces[piece].from, begin + pieces[piece].to, end, looked);
   };
-  platform::OrderedChunks<std::vector<const char*>>::Run(
-      pieces, threads, search,
-      [&](std::vector<const char*>&& found) { mentions.insert(mentions.end(), found.begin(), found.end()); });
+  const auto keep = [&](std::vector<const char*>&& found) {
+    mentions.insert(mentions.end(), found.begin(), found.end());
+  };
+  std::ptrdiff_t bytes = 0;
+  for (const MentionMap::Span piece : pieces) bytes += piece.to - piece.from;
+  // A few cells the map found are read sooner than threads start.
+  if (bytes <= kPieceBytes) {
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) keep(search(piece));
+    return mentions;
+  }
+  const unsigned threads = std::min(std::thread::hardware_concurrency(), kMostThreads);
+  platform::OrderedChunks<std::vector<const char*>>::Run(pieces.size(), threads, search, keep);
   return mentions;
 }
 

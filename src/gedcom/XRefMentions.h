@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gedcom/MentionMap.h"
 #include "gedcom/WGEDTextMMF.h"
 
 namespace kinshelf::gedcom {
@@ -14,8 +15,10 @@ namespace kinshelf::gedcom {
 // The '@' of the first mention of the identifiers (none empty) between each two record starts
 // (lines that begin with '0'), in text order, and of the first one in each piece: every record
 // holding a line whose value GetXRef reads as one of them has a mention between its start and the
-// next. Stops early, with what it found, when the cancel flag is set.
+// next. With a map of the text's mentions, only the parts it names are read. Stops early, with what
+// it found, when the cancel flag is set.
 std::vector<const char*> FindXRefMentions(const WGEDTextMMF& text,
-                                          const std::vector<std::string_view>& identifiers);
+                                          const std::vector<std::string_view>& identifiers,
+                                          const MentionMap* map = nullptr);
 
 }  // namespace kinshelf::gedcom

@@ -117,6 +117,9 @@ class WABSCollection {
   // of individuals visited as the loaded collection gives them. The object visited lives only for
   // the call. Base: Load, visiting none.
   virtual bool LoadWhileVisiting(const EarlyVisit& visit, std::int32_t& visited);
+  // Says, before the load, that single individuals' and families' pages will be read, so that the
+  // load may prepare for them. Base: nothing.
+  virtual void ExpectPageReads() {}
   // The index of the record with that identifier, 0 when none. Base: 0.
   virtual std::int32_t FindIndividual(std::string_view /*id*/) { return 0; }
   virtual std::int32_t FindMarriage(std::string_view /*id*/) { return 0; }

@@ -49,6 +49,13 @@ void RequireReadableFile(const std::string& full) {
 }  // namespace
 
 GenealogyFile::GenealogyFile(const std::string& path, const WOptions& options, const EarlyVisit& early)
+    : GenealogyFile(path, options, early, false) {}
+
+GenealogyFile::GenealogyFile(const std::string& path, const WOptions& options, Reads)
+    : GenealogyFile(path, options, {}, true) {}
+
+GenealogyFile::GenealogyFile(const std::string& path, const WOptions& options, const EarlyVisit& early,
+                             bool pages)
     : path_(platform::ExpandPath(path)) {
   const std::string& full = path_;
   RequireReadableFile(full);
@@ -57,6 +64,7 @@ GenealogyFile::GenealogyFile(const std::string& path, const WOptions& options, c
   collection_ = CreateCollection(full, error, ReaderFormat::kUnknown, options);
   if (collection_ == nullptr) throw std::runtime_error(OneLineError(error, full));
   ClearCancel();
+  if (pages) collection_->ExpectPageReads();
   if (!collection_->LoadWhileVisiting(early, earlyVisited_)) throw std::runtime_error("Cannot read " + full);
   encoding_ = collection_->Encoding();
   loadSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

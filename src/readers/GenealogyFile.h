@@ -22,6 +22,11 @@ class GenealogyFile {
   // a missing or empty file, the factory's refusal (its line breaks joined), or a load that fails.
   // `early`, when given, visits individuals while the file loads (WABSCollection::LoadWhileVisiting).
   GenealogyFile(const std::string& path, const WOptions& options, const EarlyVisit& early = {});
+  // What a command reads of the file past its header, counts and listing.
+  enum class Reads { kPages };
+  // Opens and loads a file whose individuals' and families' pages are read (see
+  // WABSCollection::ExpectPageReads).
+  GenealogyFile(const std::string& path, const WOptions& options, Reads reads);
 
   WABSCollection& Collection() { return *collection_; }
   // Seconds the load took.
@@ -44,6 +49,8 @@ class GenealogyFile {
   std::optional<std::runtime_error> DamageError() const;
 
  private:
+  GenealogyFile(const std::string& path, const WOptions& options, const EarlyVisit& early, bool pages);
+
   std::string path_;
   std::unique_ptr<WABSCollection> collection_;
   // Settled by the load: a listing converts several texts of every person.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -52,10 +53,17 @@ struct Read {
 // Reads the records in the given order from a collection that was loaded but never linked, sorting
 // each family's children once read, then every family again: each description must be the one of
 // the collection linked at once, the families' second ones sorted as the first read left them.
-void ExpectSameLinks(const std::string& text, const std::vector<Read>& order) {
+// With `cellBytes`, the records that point at them are found through a map of the text's mentions
+// in cells of that many bytes.
+void ExpectSameLinks(const std::string& text, const std::vector<Read>& order, std::ptrdiff_t cellBytes = 0) {
   LoadedGedcom linked(text);
   LoadedGedcom read(text, false);
   ASSERT_TRUE(read->Load());
+  if (cellBytes != 0) {
+    const std::atomic<bool> stop = false;
+    read->Indexes()->mentions = std::make_unique<gedcom::MentionMap>(read->Text().TextStart(),
+                                                                     read->Text().TextEnd(), stop, cellBytes);
+  }
   for (const Read& record : order) {
     if (record.family) {
       ASSERT_EQ(DescribeFamily(*read, record.index, true), DescribeFamily(*linked, record.index, false));
@@ -154,6 +162,7 @@ TEST(PartialLinks, AreThoseOfTheLinkPassForRandomFilesInAnyReadingOrder) {
     for (const std::vector<Read>& order : ReadingOrders(file.Individuals(), file.Families(), seed)) {
       SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + text);
       ExpectSameLinks(text, order);
+      ExpectSameLinks(text, order, 64 * (1 + seed % 3));
     }
   }
 }
@@ -192,6 +201,7 @@ TEST_P(PartialLinksOf, AreThoseOfTheLinkPass) {
   const LinkShape& shape = GetParam();
   for (const std::vector<Read>& order : ReadingOrders(shape.individuals, shape.families, 7)) {
     ExpectSameLinks(shape.text, order);
+    ExpectSameLinks(shape.text, order, 64);
   }
 }
 

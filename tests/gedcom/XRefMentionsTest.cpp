@@ -1,12 +1,14 @@
 // The search for mentions of identifiers, against a byte-by-byte reading of the same rule, on random
 // texts that put identifiers, '@', NUL bytes and record starts at every distance from each other and
-// from the end of the text.
+// from the end of the text; the same search through a map of the mentions finds the same records.
 #include "gedcom/XRefMentions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,26 @@ std::vector<std::ptrdiff_t> ReferenceMentions(std::string_view text,
   }
   return found;
 }
+
+// The records (stretches between record starts) holding the mentions, given from the text start.
+std::set<std::ptrdiff_t> Stretches(const WGEDTextMMF& mapped, const std::vector<std::ptrdiff_t>& mentions) {
+  std::vector<std::ptrdiff_t> starts;
+  for (const char* p = mapped.TextStart(); p < mapped.TextEnd();
+       p = gedcom::FindRecordStart(p, mapped.TextEnd()))
+    starts.push_back(p - mapped.TextStart());
+  std::set<std::ptrdiff_t> stretches;
+  for (const std::ptrdiff_t mention : mentions)
+    stretches.insert(std::upper_bound(starts.begin(), starts.end(), mention) - starts.begin());
+  return stretches;
+}
+
+std::vector<std::ptrdiff_t> Offsets(const WGEDTextMMF& mapped, const std::vector<const char*>& mentions) {
+  std::vector<std::ptrdiff_t> offsets;
+  for (const char* mention : mentions) offsets.push_back(mention - mapped.TextStart());
+  return offsets;
+}
+
+const std::atomic<bool> kRunning = false;
 
 std::vector<std::string> Split(std::string_view joined) {
   std::vector<std::string> pieces;
@@ -81,12 +103,45 @@ TEST(XRefMentions, AreThoseOfTheRuleReadByteByByte) {
     const std::string_view read(mapped.TextStart(),
                                 static_cast<std::size_t>(mapped.TextEnd() - mapped.TextStart()));
     for (const auto& looked : lookedFor) {
-      std::vector<std::ptrdiff_t> found;
-      for (const char* mention : gedcom::FindXRefMentions(mapped, looked))
-        found.push_back(mention - mapped.TextStart());
+      const std::vector<std::ptrdiff_t> found = Offsets(mapped, gedcom::FindXRefMentions(mapped, looked));
       ASSERT_EQ(found, ReferenceMentions(read, looked)) << "round " << round << ", text:\n" << text;
+      const gedcom::MentionMap map(mapped.TextStart(), mapped.TextEnd(), kRunning, 64 * (1 + round % 3));
+      ASSERT_EQ(Stretches(mapped, Offsets(mapped, gedcom::FindXRefMentions(mapped, looked, &map))),
+                Stretches(mapped, found))
+          << "round " << round << ", text:\n"
+          << text;
     }
   }
+}
+
+// A map names the cells that mention an identifier, and no others; it cannot tell of an identifier
+// it holds no filter for, nor when it was stopped.
+TEST(MentionMap, NamesTheCellsThatMentionAnIdentifier) {
+  std::string text;
+  std::ptrdiff_t husband = 0;
+  for (int n = 1; text.size() < 64 * 1024; ++n) {
+    if (n == 300) husband = static_cast<std::ptrdiff_t>(text.size()) / 1024 * 1024;
+    if (n == 300) text += "1 HUSB @X1@\n";
+    text += "1 CHIL @I" + std::to_string(n) + "@\n";
+  }
+  const char* begin = text.data();
+  const gedcom::MentionMap map(begin, begin + text.size(), kRunning, 1024);
+  using Spans = std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>>;
+  const auto spans = [&](const std::vector<std::string_view>& identifiers) {
+    Spans found;
+    const auto mentioning = map.SpansMentioning(identifiers);
+    for (const auto span : mentioning.value()) found.emplace_back(span.from, span.to);
+    return found;
+  };
+  EXPECT_EQ(spans({"X1"}), (Spans{{husband, husband + 1024}}));
+  EXPECT_EQ(spans({"I1", "X1"}), (Spans{{0, 1024}, {husband, husband + 1024}}));
+  EXPECT_EQ(spans({"I1", "I2", "I3"}), (Spans{{0, 1024}}));
+  EXPECT_EQ(spans({"I9999999", "X"}), Spans{});
+  EXPECT_FALSE(map.SpansMentioning({std::string_view(kLongest)}).has_value());
+  EXPECT_FALSE(map.SpansMentioning({"I1\n"}).has_value());
+  const std::atomic<bool> stopped = true;
+  EXPECT_FALSE(
+      gedcom::MentionMap(begin, begin + text.size(), stopped, 1024).SpansMentioning({"X1"}).has_value());
 }
 
 }  // namespace

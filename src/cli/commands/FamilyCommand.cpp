@@ -96,7 +96,7 @@ class FamilyCommand : public Command {
     const OutputFormat format = FormatOf(args, false);
     const std::int32_t position = SpousePosition(args);
     CatalogSession session;
-    GenealogyFile file(args.Positional()[0], session.Options());
+    GenealogyFile file(args.Positional()[0], session.Options(), GenealogyFile::Reads::kPages);
     const std::int32_t index = file.FindIndividual(args.Positional()[1]);
     const auto page = BuildFamilyPage(file.Collection(), index, position);
     if (!page.subject) file.FailUnreadable(index);

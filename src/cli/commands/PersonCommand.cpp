@@ -62,7 +62,7 @@ class PersonCommand : public Command {
   int Run(const ParsedArgs& args, CommandIo& io) override {
     const OutputFormat format = FormatOf(args, false);
     CatalogSession session;
-    GenealogyFile file(args.Positional()[0], session.Options());
+    GenealogyFile file(args.Positional()[0], session.Options(), GenealogyFile::Reads::kPages);
     const std::int32_t index = file.FindIndividual(args.Positional()[1]);
     const auto page = BuildIndividualPage(file.Collection(), index);
     if (page.index == 0) file.FailUnreadable(index);
