@@ -124,10 +124,10 @@ MentionMap::MentionMap(const char* begin, const char* end, const std::atomic<boo
 void MentionMap::MapCell(const char* from, const char* to, const char* end) {
   keys_.clear();
   const char* p = from;
+  BlockBits next = end - p >= 128 ? BitsAt(p) : BlockBits{};
   for (; p < to && end - p >= 128; p += 64) {
-    const BlockBits here = BitsAt(p);
-    if (here.ats == 0) continue;
-    const BlockBits next = BitsAt(p + 64);
+    const BlockBits here = next;
+    next = BitsAt(p + 64);
     for (std::uint64_t ats = here.ats; ats != 0; ats &= ats - 1) {
       const auto after = static_cast<unsigned>(__builtin_ctzll(ats)) + 1;
       const std::uint64_t stops = BitsFrom(here.stops, next.stops, after);
