@@ -1,21 +1,31 @@
 // Fuzz target: write the input to a file (the reader maps files), load it as a GEDCOM collection,
-// read the links of a few records before the link pass, order the spouse families, and walk every
-// individual, family, note, source and repository through every getter. Nothing may fault or read
-// past the mapping, whatever the bytes; a listing's event texts must be the events' own, and an
-// individual read from its record alone, as a listing made during the load reads it, the loaded one.
+// map its mentions (checked against a search of the whole text), read the links of a few records
+// before the link pass, order the spouse families, and walk every individual, family, note, source
+// and repository through every getter. Nothing may fault or read past the mapping, whatever the
+// bytes; a listing's event texts must be the events' own, and an individual read from its record
+// alone, as a listing made during the load reads it, the loaded one.
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fileaccess/WMMFError.h"
 #include "gedcom/GedcomIndexes.h"
 #include "gedcom/GedcomRecordContext.h"
+#include "gedcom/GedcomScan.h"
+#include "gedcom/LinkLines.h"
+#include "gedcom/MentionMap.h"
 #include "gedcom/WGEDCollection.h"
 #include "gedcom/WGEDIndividual.h"
+#include "gedcom/XRefMentions.h"
 #include "model/WABSAddress.h"
 #include "model/WABSCitation.h"
 #include "model/WABSIndividual.h"
@@ -163,7 +173,38 @@ void WalkMarriage(WGEDCollection& collection, std::int32_t index) {
   marriage->NoteText();
 }
 
+// The record starts at or before each mention, which are the records a search reads.
+std::set<const char*> Holders(const WGEDTextMMF& text, const std::vector<const char*>& mentions) {
+  std::vector<const char*> starts;
+  for (const char* p = text.TextStart(); p < text.TextEnd(); p = gedcom::FindRecordStart(p, text.TextEnd()))
+    starts.push_back(p);
+  std::set<const char*> holders;
+  for (const char* mention : mentions)
+    holders.insert(*(std::upper_bound(starts.begin(), starts.end(), mention) - 1));
+  return holders;
+}
+
+// A map of the text's mentions in small cells must lead the search to every record the search of
+// the whole text finds; the map is then the one the links are built with.
+void MapMentions(WGEDCollection& collection) {
+  GedcomIndexes& indexes = *collection.Indexes();
+  const WGEDTextMMF& text = collection.Text();
+  const std::atomic<bool> running = false;
+  auto map = std::make_unique<gedcom::MentionMap>(text.TextStart(), text.TextEnd(), running, 64);
+  std::vector<std::string_view> identifiers;
+  for (std::int32_t i = 1; i <= std::min(indexes.Count(gedcom::kIndividuals), 6); ++i) {
+    const std::string_view identifier =
+        gedcom::RecordIdentifier(text, text.TextStart() + indexes.OffsetOf(gedcom::kIndividuals, i));
+    if (!identifier.empty()) identifiers.push_back(identifier);
+  }
+  if (Holders(text, gedcom::FindXRefMentions(text, identifiers, map.get())) !=
+      Holders(text, gedcom::FindXRefMentions(text, identifiers)))
+    std::abort();
+  indexes.mentions = std::move(map);
+}
+
 void WalkCollection(WGEDCollection& collection) {
+  MapMentions(collection);
   // Links read before the link pass are built a few records at a time; the pass builds the rest.
   for (std::int32_t i = 1; i <= 6; ++i) {
     if (const auto individual = collection.GetIndividual(i)) individual->GetSpouseFamily(1);
