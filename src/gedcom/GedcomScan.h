@@ -55,6 +55,24 @@ inline std::uint32_t WordAt(const char* p, std::ptrdiff_t offset, const char* en
   return word;
 }
 
+// The first `count` bytes at p (eight at most, all before the end) as a word whose other bytes are
+// zero. Where eight bytes lie before the end they are read in one load: copying fewer would make
+// the next load wait for the copy.
+inline std::uint64_t PrefixWord(const char* p, std::ptrdiff_t count, const char* end) {
+  std::uint64_t word = 0;
+  if (end - p < 8 || count >= 8) {
+    std::memcpy(&word, p, static_cast<std::size_t>(count < 8 ? count : 8));
+    return word;
+  }
+  std::memcpy(&word, p, sizeof word);
+  const auto bits = static_cast<unsigned>(8 * count);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  return word & ~(~std::uint64_t{0} >> bits);
+#else
+  return word & ((std::uint64_t{1} << bits) - 1);
+#endif
+}
+
 // The first CR or LF at or after p, and with kNulStops the first NUL too; the end without one.
 template <bool kNulStops>
 inline const char* FindLineStop(const char* p, const char* end) {

@@ -2,8 +2,9 @@
 #include "gedcom/MentionMap.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
+
+#include "gedcom/GedcomScan.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -14,7 +15,7 @@ namespace kinshelf::gedcom {
 namespace {
 
 // A filter keeps this many bits a key, set in one word: a lookup is one load, and claims a key
-// that is not there about once in two thousand.
+// that is not there about once in fifteen hundred.
 constexpr std::size_t kBitsPerKey = 24;
 constexpr int kBitsSet = 5;
 
@@ -55,27 +56,10 @@ std::uint64_t BitsFrom(std::uint64_t here, std::uint64_t next, unsigned from) {
   return from == 64 ? next : (here >> from) | (next << (64 - from));
 }
 
-// The first `count` bytes at p (eight at most) as a word whose other bytes are zero. Eight bytes
-// are read at once where they lie before `end`.
-std::uint64_t Word(const char* p, std::ptrdiff_t count, const char* end) {
-  std::uint64_t word = 0;
-  if (end - p < 8 || count >= 8) {
-    std::memcpy(&word, p, static_cast<std::size_t>(std::min<std::ptrdiff_t>(count, 8)));
-    return word;
-  }
-  std::memcpy(&word, p, sizeof word);
-  const auto bits = static_cast<unsigned>(8 * count);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-  return word & ~(~std::uint64_t{0} >> bits);
-#else
-  return word & ((std::uint64_t{1} << bits) - 1);
-#endif
-}
-
 // A hash of an identifier of 1 to kLongest bytes from its size and its first and last eight bytes.
 std::uint64_t KeyOf(const char* identifier, std::ptrdiff_t size, const char* end) {
-  const std::uint64_t first = Word(identifier, size, end);
-  const std::uint64_t last = size > 8 ? Word(identifier + size - 8, 8, end) : 0;
+  const std::uint64_t first = PrefixWord(identifier, size, end);
+  const std::uint64_t last = size > 8 ? PrefixWord(identifier + size - 8, 8, end) : 0;
   std::uint64_t key =
       first * 0x9E3779B97F4A7C15u ^ (last + static_cast<std::uint64_t>(size)) * 0xC2B2AE3D27D4EB4Fu;
   key ^= key >> 32;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -33,7 +32,7 @@ class Identifiers {
       longest_ = std::max(longest_, static_cast<std::ptrdiff_t>(identifier.size()));
       sizes_ |= std::uint64_t{1} << std::min<std::size_t>(identifier.size(), kLongSize);
       const auto size = static_cast<std::ptrdiff_t>(identifier.size());
-      const std::size_t bit = Bit(Prefix(identifier.data(), size), size);
+      const std::size_t bit = Bit(PrefixWord(identifier.data(), size, identifier.data() + size), size);
       filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
   }
@@ -53,7 +52,7 @@ class Identifiers {
   // identifiers.
   [[gnu::noinline]] bool Opens(const char* from, std::ptrdiff_t size, const char* end) const {
     if (size == 0 || size > longest_ || !firstBytes_[static_cast<unsigned char>(*from)]) return false;
-    const std::size_t bit = Bit(end - from >= 8 ? WidePrefix(from, size) : Prefix(from, size), size);
+    const std::size_t bit = Bit(PrefixWord(from, size, end), size);
     if ((filter_[bit / 64] & (std::uint64_t{1} << (bit % 64))) == 0) return false;
     const std::string_view written(from, static_cast<std::size_t>(size));
     return std::find(identifiers_.begin(), identifiers_.end(), written) != identifiers_.end();
@@ -70,27 +69,6 @@ class Identifiers {
       if (p[size] == '@' || p[size] == '\0') return size;
     }
     return -1;
-  }
-
-  // The first `size` bytes at p, eight at most, as a word whose other bytes are zero.
-  static std::uint64_t Prefix(const char* p, std::ptrdiff_t size) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, static_cast<std::size_t>(std::min<std::ptrdiff_t>(size, 8)));
-    return word;
-  }
-
-  // The same, from eight bytes that can all be read: one load, where copying fewer bytes into the
-  // word would make the next load wait for the copy.
-  static std::uint64_t WidePrefix(const char* p, std::ptrdiff_t size) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    if (size >= 8) return word;
-    const auto bits = static_cast<unsigned>(8 * size);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    return word & ~(~std::uint64_t{0} >> bits);
-#else
-    return word & ((std::uint64_t{1} << bits) - 1);
-#endif
   }
 
   // A hash of the size and the prefix of an identifier, as a bit of the filter.
