@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
 #include <exception>
@@ -12,6 +11,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/PlainMessage.h"
 #include "app/TMainForm.h"
 #include "catalog/CatalogSession.h"
 #include "platform/Paths.h"
@@ -50,8 +50,8 @@ int RunWindow(int argc, char** argv, const char* file) {
   try {
     session = std::make_unique<CatalogSession>();
   } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, QStringLiteral("Orrinvale Kinshelf"),
-                          QString::fromStdString(error.what()));
+    PlainMessage::Critical(nullptr, QStringLiteral("Orrinvale Kinshelf"),
+                           QString::fromStdString(error.what()));
     return 1;
   }
   // The splash closes itself 1.5 s after it appeared, whatever the start-up still does.
@@ -79,7 +79,7 @@ int RunWindow(int argc, char** argv, const char* file) {
   try {
     session->Options().Save();
   } catch (const std::exception& error) {
-    QMessageBox::warning(
+    PlainMessage::Warning(
         nullptr, QStringLiteral("Orrinvale Kinshelf"),
         QStringLiteral("The settings could not be saved: %1").arg(QString::fromStdString(error.what())));
     return status != 0 ? status : 1;

@@ -1,7 +1,6 @@
 // The details view of the main window's Files page.
 #include "app/TDetailsView.h"
 
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTabWidget>
@@ -13,6 +12,7 @@
 #include "app/FamilyPageView.h"
 #include "app/HeaderPageView.h"
 #include "app/IndividualPageView.h"
+#include "app/PlainMessage.h"
 #include "app/TWaitDlg.h"
 #include "model/CancelFlag.h"
 #include "model/WABSCollection.h"
@@ -94,7 +94,7 @@ void TDetailsView::Open(const std::string& path) {
   if (loading_ && closing_) pendingPath_ = path;
   if (loading_ || path.empty() || path == path_) return;
   if (!platform::FileExists(path)) {
-    QMessageBox::warning(
+    PlainMessage::Warning(
         window(), QStringLiteral("Orrinvale Kinshelf"),
         tr("The file: %1\ndoes not exist.  Please select another file.").arg(QString::fromStdString(path)));
     return;
@@ -133,8 +133,8 @@ void TDetailsView::LoadFinished() {
     selector_->setEnabled(true);
     const std::string& error = loader_->FactoryError();
     if (!error.empty())
-      QMessageBox::warning(window(), QStringLiteral("Orrinvale Kinshelf"),
-                           QString::fromStdString(error).replace('\r', '\n'));
+      PlainMessage::Warning(window(), QStringLiteral("Orrinvale Kinshelf"),
+                            QString::fromStdString(error).replace('\r', '\n'));
     emit OpenFinished();
     return;
   }
@@ -146,7 +146,7 @@ void TDetailsView::LoadFinished() {
   const std::string told = damage.empty() ? damage : path_ + ": " + damage;
   emit OpenFinished();
   if (!told.empty())
-    QMessageBox::warning(window(), QStringLiteral("Orrinvale Kinshelf"), QString::fromStdString(told));
+    PlainMessage::Warning(window(), QStringLiteral("Orrinvale Kinshelf"), QString::fromStdString(told));
 }
 
 void TDetailsView::Close() {
@@ -169,13 +169,13 @@ void TDetailsView::ReadFailed(const QString& message) {
   if (collection_ == nullptr) return;
   Close();
   emit CaptionChanged(kCaption);
-  QMessageBox::warning(window(), QStringLiteral("Orrinvale Kinshelf"), message);
+  PlainMessage::Warning(window(), QStringLiteral("Orrinvale Kinshelf"), message);
 }
 
 // One record could not be read: the user is told, and the rest of the file can still be shown.
 void TDetailsView::RecordFailed(const QString& message) {
   if (collection_ == nullptr) return;
-  QMessageBox::warning(window(), QStringLiteral("Orrinvale Kinshelf"), message);
+  PlainMessage::Warning(window(), QStringLiteral("Orrinvale Kinshelf"), message);
 }
 
 void TDetailsView::ClearPages() {

@@ -3,10 +3,10 @@
 
 #include <QCheckBox>
 #include <QListWidget>
-#include <QMessageBox>
 #include <algorithm>
 #include <array>
 
+#include "app/PlainMessage.h"
 #include "app/SearchRunner.h"
 #include "app/TDialogSelectFolder.h"
 #include "catalog/CatalogSearch.h"
@@ -144,7 +144,7 @@ void TDialogFileSearch::SearchFinished(qint64 found, qint64 processed, bool canc
   searching_ = false;
   ShowProgress(found, processed, tr("Search Complete"));
   SetChoicesEnabled(true);
-  if (!error.isEmpty()) QMessageBox::warning(this, windowTitle(), error);
+  if (!error.isEmpty()) PlainMessage::Warning(this, windowTitle(), error);
   if (cancelled) {
     QDialog::reject();
   } else {
@@ -166,7 +166,7 @@ void TDialogFileSearch::SaveExclusions() {
     const auto editing = WFileExcludeList::LockForEditing(exclusions_.FileName());
     exclusions_.Save();
   } catch (const std::exception& error) {
-    QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
+    PlainMessage::Warning(this, windowTitle(), QString::fromStdString(error.what()));
   }
 }
 
@@ -183,7 +183,7 @@ bool TDialogFileSearch::UpdateExclusions() {
       exclusions_.Load();
     }
   } catch (const std::exception& error) {
-    QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
+    PlainMessage::Warning(this, windowTitle(), QString::fromStdString(error.what()));
     return false;
   }
   FillExclusions();

@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
 #include <string>
 
+#include "app/PlainMessage.h"
 #include "settings/WOptions.h"
 #include "ui_TDialogOptions.h"
 
@@ -104,7 +104,7 @@ void TDialogOptions::accept() {
   for (std::size_t i = 0; i < kPrograms.size(); ++i) {
     paths[i] = ProgramPath(static_cast<int>(i));
     if (!WOptions::CanHold(paths[i])) {
-      QMessageBox::warning(this, windowTitle(), tr("A program's path cannot hold a line break."));
+      PlainMessage::Warning(this, windowTitle(), tr("A program's path cannot hold a line break."));
       ProgramEdits()[static_cast<int>(i)]->setFocus();
       return;
     }

@@ -2,10 +2,10 @@
 #include "app/TDialogReports.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QThread>
 #include <exception>
 
+#include "app/PlainMessage.h"
 #include "catalog/CatalogExport.h"
 #include "catalog/store/WFileStore.h"
 #include "fileaccess/WIntArray.h"
@@ -62,7 +62,7 @@ void TDialogReports::Done(const QString& error) {
   thread_ = nullptr;
   setEnabled(true);
   if (!error.isEmpty()) {
-    QMessageBox::warning(this, windowTitle(), error);
+    PlainMessage::Warning(this, windowTitle(), error);
     return;
   }
   accept();

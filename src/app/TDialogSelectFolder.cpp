@@ -2,8 +2,8 @@
 #include "app/TDialogSelectFolder.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 
+#include "app/PlainMessage.h"
 #include "platform/FileInfo.h"
 #include "ui_TDialogSelectFolder.h"
 
@@ -41,7 +41,7 @@ bool TDialogSelectFolder::IncludeSubfolders() const {
 
 void TDialogSelectFolder::accept() {
   if (Folder().empty() || !platform::DirectoryExists(Folder())) {
-    QMessageBox::warning(this, windowTitle(), tr("Please enter a valid folder"));
+    PlainMessage::Warning(this, windowTitle(), tr("Please enter a valid folder"));
     return;
   }
   QDialog::accept();

@@ -1,9 +1,9 @@
 // The refresh of the listed files.
 #include "app/TDialogUpdateFileList.h"
 
-#include <QMessageBox>
 #include <QTimer>
 
+#include "app/PlainMessage.h"
 #include "app/RefreshRunner.h"
 #include "ui_TDialogUpdateFileList.h"
 
@@ -43,7 +43,7 @@ void TDialogUpdateFileList::ShowProgress(qint64 done, qint64 total) {
 
 void TDialogUpdateFileList::Finished(bool /*cancelled*/, const QString& error) {
   running_ = false;
-  if (!error.isEmpty()) QMessageBox::warning(this, windowTitle(), error);
+  if (!error.isEmpty()) PlainMessage::Warning(this, windowTitle(), error);
   accept();
 }
 

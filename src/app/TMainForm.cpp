@@ -27,6 +27,7 @@
 #include "app/CatalogHeader.h"
 #include "app/CatalogModel.h"
 #include "app/FilterPanel.h"
+#include "app/PlainMessage.h"
 #include "app/SelectedFilePanel.h"
 #include "app/TDetailsView.h"
 #include "app/TDialogFileExclude.h"
@@ -98,7 +99,7 @@ void TMainForm::Guarded(const std::function<void()>& work) {
   try {
     work();
   } catch (const std::exception& error) {
-    QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
+    PlainMessage::Warning(this, windowTitle(), QString::fromStdString(error.what()));
   }
 }
 
@@ -362,7 +363,7 @@ void TMainForm::ToggleBookmark() {
   auto file = session_.Store().GetFile(selection_->FileID());
   // Another process (a search, an exclusion) may have removed the row since it was listed.
   if (file->Name().empty()) {
-    QMessageBox::warning(
+    PlainMessage::Warning(
         this, windowTitle(),
         tr("%1 is no longer in the catalog.").arg(QString::fromStdString(selection_->FullPath())));
     Rebuild();
@@ -406,8 +407,8 @@ void TMainForm::OpenFolder() {
   if (selection_ == nullptr) return;
   const std::string folder = selection_->Drive() + selection_->Path();
   if (!kinshelf::OpenFolder(folder))
-    QMessageBox::warning(this, windowTitle(),
-                         tr("The folder %1 could not be opened.").arg(QString::fromStdString(folder)));
+    PlainMessage::Warning(this, windowTitle(),
+                          tr("The folder %1 could not be opened.").arg(QString::fromStdString(folder)));
 }
 
 // Without the viewer, the user may go to its web page instead.
@@ -416,8 +417,8 @@ void TMainForm::ViewWithPedora() {
   if (!viewer.empty()) {
     if (selection_ == nullptr) return;
     if (!LaunchProgram(viewer, selection_->FullPath()))
-      QMessageBox::warning(this, windowTitle(),
-                           tr("%1 could not be started.").arg(QString::fromStdString(viewer)));
+      PlainMessage::Warning(this, windowTitle(),
+                            tr("%1 could not be started.").arg(QString::fromStdString(viewer)));
     return;
   }
   const auto answer = QMessageBox::question(
@@ -444,8 +445,8 @@ void TMainForm::OpenFile() {
   const std::string program =
       setting >= 0 ? session_.Options().GetString(static_cast<opt::Catalog>(setting)) : "";
   if (!program.empty() && !LaunchProgram(program, selection_->FullPath()))
-    QMessageBox::warning(this, windowTitle(),
-                         tr("%1 could not be started on %2.").arg(QString::fromStdString(program), path));
+    PlainMessage::Warning(this, windowTitle(),
+                          tr("%1 could not be started on %2.").arg(QString::fromStdString(program), path));
 }
 
 void TMainForm::SearchComputer() {

@@ -1,5 +1,6 @@
 // While it lives, closes every message box that comes up modal, with the button given, and keeps the
-// last one's title and text: such a box runs an event loop of its own, which only a timer reaches.
+// last one's title, text and text format: such a box runs an event loop of its own, which only a
+// timer reaches.
 #pragma once
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@ class MessageBoxCloser {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         title = box->windowTitle();
         text = box->text();
+        format = box->textFormat();
         ++closed;
         // Clicked where the box has the button: a question's answer is the button clicked.
         if (QAbstractButton* clicked = box->button(button)) {
@@ -37,6 +39,7 @@ class MessageBoxCloser {
 
   QString title;
   QString text;
+  Qt::TextFormat format = Qt::AutoText;
   int closed = 0;
 
  private:

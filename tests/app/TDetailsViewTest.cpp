@@ -247,11 +247,13 @@ TEST_F(TDetailsViewTest, AFileWithoutIndividualsLeavesTheScrollBarDisabledButThe
   EXPECT_TRUE(view_.IndividualPage().Page().facts.empty());
 }
 
+// A name that looks like markup is shown as written.
 TEST_F(TDetailsViewTest, RefusedGoneAndCancelledFilesLeaveNoCollection) {
-  const std::string gone = home_.Path("gone.ged");
+  const std::string gone = home_.Path("<b>gone</b>.ged");
   QTimer::singleShot(0, [this, gone] { view_.Open(gone); });
   EXPECT_EQ(NextMessage().toStdString(),
             "The file: " + gone + "\ndoes not exist.  Please select another file.");
+  EXPECT_EQ(closer_.format, Qt::PlainText);
   const std::string junk = home_.WriteFile("junk.paf", std::string(4096, 'x'));
   QTimer::singleShot(0, [this, junk] { view_.Open(junk); });
   EXPECT_EQ(NextMessage(), "Unknown PAF file format");
