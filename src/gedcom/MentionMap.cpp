@@ -96,17 +96,20 @@ std::ptrdiff_t SizeAfter(const char* at, const char* end) {
 MentionMap::MentionMap(const char* begin, const char* end, const std::atomic<bool>& stop,
                        std::ptrdiff_t cellBytes)
     : cellBytes_(cellBytes), size_(std::max<std::ptrdiff_t>(end - begin, 0)) {
+  std::vector<std::uint64_t> keys;
   for (std::ptrdiff_t from = 0; from < size_; from += cellBytes_) {
     if (stop.load(std::memory_order_relaxed)) return;
-    MapCell(begin + from, begin + std::min(size_, from + cellBytes_), end);
+    MapCell(begin + from, begin + std::min(size_, from + cellBytes_), end, keys);
+    AddFilter(keys);
   }
   complete_ = true;
 }
 
 // Blocks of 64 bytes are read while the next one lies before the end; the bytes after them one
 // by one.
-void MentionMap::MapCell(const char* from, const char* to, const char* end) {
-  keys_.clear();
+void MentionMap::MapCell(const char* from, const char* to, const char* end,
+                         std::vector<std::uint64_t>& keys) {
+  keys.clear();
   const char* p = from;
   BlockBits next = end - p >= 128 ? BitsAt(p) : BlockBits{};
   for (; p < to && end - p >= 128; p += 64) {
@@ -119,19 +122,22 @@ void MentionMap::MapCell(const char* from, const char* to, const char* end) {
       const int size = __builtin_ctzll(stops);
       if (size == 0 || (BitsFrom(here.breaks, next.breaks, after) & ((std::uint64_t{1} << size) - 1)) != 0)
         continue;
-      keys_.push_back(KeyOf(p + after, size, end));
+      keys.push_back(KeyOf(p + after, size, end));
     }
   }
   for (; p < to; ++p) {
     if (*p != '@') continue;
-    if (const std::ptrdiff_t size = SizeAfter(p, end); size > 0) keys_.push_back(KeyOf(p + 1, size, end));
+    if (const std::ptrdiff_t size = SizeAfter(p, end); size > 0) keys.push_back(KeyOf(p + 1, size, end));
   }
-  AddFilter();
 }
 
-void MentionMap::AddFilter() {
-  std::vector<std::uint64_t> words((keys_.size() * kBitsPerKey + 63) / 64);
-  for (const std::uint64_t key : keys_) words[WordOf(key, words.size())] |= BitsOf(key);
+// A filter takes at most two bits a byte of its cell, which holds a key a line of "1 CHIL @I12@"
+// in full: a cell crowded with '@' (a line of "@a@a@a…") gets a filter that claims more keys, not
+// one larger than the text.
+void MentionMap::AddFilter(const std::vector<std::uint64_t>& keys) {
+  const auto most = static_cast<std::size_t>(cellBytes_ / 32);
+  std::vector<std::uint64_t> words(std::min(most, (keys.size() * kBitsPerKey + 63) / 64));
+  for (const std::uint64_t key : keys) words[WordOf(key, words.size())] |= BitsOf(key);
   filters_.push_back(std::move(words));
 }
 
@@ -140,6 +146,12 @@ bool MentionMap::MayMention(std::size_t cell, std::uint64_t key) const {
   if (words.empty()) return false;
   const std::uint64_t bits = BitsOf(key);
   return (words[WordOf(key, words.size())] & bits) == bits;
+}
+
+std::size_t MentionMap::HeldBytes() const {
+  std::size_t bytes = filters_.capacity() * sizeof(filters_[0]);
+  for (const std::vector<std::uint64_t>& words : filters_) bytes += words.capacity() * sizeof(words[0]);
+  return bytes;
 }
 
 std::optional<std::vector<MentionMap::Span>> MentionMap::SpansMentioning(

@@ -34,18 +34,19 @@ class MentionMap {
   // when the map cannot tell: it was stopped, or an identifier is empty, longer than kLongest or
   // holds a line break.
   std::optional<std::vector<Span>> SpansMentioning(const std::vector<std::string_view>& identifiers) const;
+  // The memory the map takes: at most about a quarter of the text's size, whatever the text.
+  std::size_t HeldBytes() const;
 
  private:
-  // Adds the filter of the identifiers opened by the '@' in [from, to); they may run on to `end`.
-  void MapCell(const char* from, const char* to, const char* end);
-  void AddFilter();
+  // The keys of the identifiers opened by the '@' in [from, to); they may run on to `end`.
+  static void MapCell(const char* from, const char* to, const char* end, std::vector<std::uint64_t>& keys);
+  // Adds the filter of the next cell's keys.
+  void AddFilter(const std::vector<std::uint64_t>& keys);
   bool MayMention(std::size_t cell, std::uint64_t key) const;
 
   std::ptrdiff_t cellBytes_;
   std::ptrdiff_t size_;
   bool complete_ = false;
-  // The keys of the cell being mapped.
-  std::vector<std::uint64_t> keys_;
   // A filter a cell, each of its own size: a text's filters grown as one array would need twice
   // their room while it moves.
   std::vector<std::vector<std::uint64_t>> filters_;

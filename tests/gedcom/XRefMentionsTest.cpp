@@ -144,5 +144,20 @@ TEST(MentionMap, NamesTheCellsThatMentionAnIdentifier) {
       gedcom::MentionMap(begin, begin + text.size(), stopped, 1024).SpansMentioning({"X1"}).has_value());
 }
 
+// A text that is all mentions gets a map of a quarter of its size at most, which still leads the
+// search everywhere.
+TEST(MentionMap, StaysSmallOnATextOfMentionsAlone) {
+  std::string text;
+  for (int n = 0; n < 250'000; ++n) text += n % 1000 == 0 ? "\n0 @a@" : "@a";
+  const char* begin = text.data();
+  const gedcom::MentionMap map(begin, begin + text.size(), kRunning, 4096);
+  EXPECT_LE(map.HeldBytes(), text.size() / 4 + text.size() / 64);
+  const auto spans = map.SpansMentioning({"a"});
+  ASSERT_TRUE(spans.has_value());
+  ASSERT_EQ(spans->size(), 1u);
+  EXPECT_EQ(spans->front().from, 0);
+  EXPECT_EQ(spans->front().to, static_cast<std::ptrdiff_t>(text.size()));
+}
+
 }  // namespace
 }  // namespace kinshelf
