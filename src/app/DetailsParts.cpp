@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "widgets/PlainToolTip.h"
+
 namespace kinshelf {
 
 QTableWidget* MakeDetailsGrid(const QStringList& columns, const QStringList& rowCaptions, QWidget* parent) {
@@ -59,7 +61,7 @@ void SetCell(QTableWidget& grid, int row, int column, const QString& text) {
   }
   item->setText(text);
   // A text too long for its column can still be read whole.
-  item->setToolTip(text);
+  item->setToolTip(PlainToolTip(text));
 }
 
 }  // namespace kinshelf

@@ -15,6 +15,7 @@
 #include "model/WABSIndividual.h"
 #include "settings/WOptions.h"
 #include "widgets/CollectionText.h"
+#include "widgets/PlainToolTip.h"
 #include "widgets/TIndInfoPanel.h"
 
 namespace kinshelf {
@@ -44,6 +45,7 @@ FamilyPageView::FamilyPageView(QWidget* parent)
   nextSpouse_->setObjectName("butNextSpouse");
   spouseCount_->setObjectName("labSpouseCount");
   marriage_->setObjectName("labMarriage");
+  marriage_->setTextFormat(Qt::PlainText);
   FitColumnsToTexts(*children_);
   children_->setObjectName("grdChildren");
   auto* grid = new QGridLayout;
@@ -147,7 +149,8 @@ void FamilyPageView::FillPanel(Panel panel, const std::optional<PersonPanel>& pe
   box.SetDeath(DisplayText(*collection_, person->death));
   const WOptions& options = collection_->Options();
   if (options.GetBool(opt::ShowIndHint))
-    box.setToolTip(DisplayText(*collection_, collection_->IndividualSummaryText(person->index)));
+    box.setToolTip(
+        PlainToolTip(DisplayText(*collection_, collection_->IndividualSummaryText(person->index))));
   const auto individual = collection_->GetIndividual(person->index);
   // The couple shown is sealed when the family shown is: it is found by its place in the subject's
   // families, which in the spouse's may be another.

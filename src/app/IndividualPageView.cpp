@@ -44,6 +44,8 @@ IndividualPageView::IndividualPageView(WOptions& options, QWidget* parent)
   facts_->setObjectName("grdFacts");
   sex_->setObjectName("labSex");
   modified_->setObjectName("labModified");
+  sex_->setTextFormat(Qt::PlainText);
+  modified_->setTextFormat(Qt::PlainText);
   raw_->setObjectName("chkRaw");
   lds_->setObjectName("chkLDS");
   chrono_->setObjectName("chkChrono");

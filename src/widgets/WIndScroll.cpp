@@ -16,6 +16,7 @@
 #include "model/WABSIndividual.h"
 #include "model/pages/RelativesList.h"
 #include "widgets/CollectionText.h"
+#include "widgets/PlainToolTip.h"
 #include "widgets/WSelectionButton.h"
 
 namespace kinshelf {
@@ -39,6 +40,7 @@ WIndScroll::WIndScroll(QWidget* parent)
       scroll_(new QScrollBar(Qt::Horizontal, this)) {
   setObjectName("indScroll");
   name_->setObjectName("indName");
+  name_->setTextFormat(Qt::PlainText);
   scroll_->setObjectName("indScrollBar");
   backButton_ = SmallButton(QStringLiteral("◀"), tr("Back (Alt+Left)"), this);
   backButton_->setShortcut(QKeySequence::Back);
@@ -212,13 +214,15 @@ void WIndScroll::ShowIndividual() {
   label.append(", ").append(person->EventText(EventKind::kBirth, 1));
   label.append(", ").append(person->EventText(EventKind::kDeath, 1));
   name_->setText(Display(label));
-  name_->setToolTip(Display(collection_->IndividualSummaryText(current)));
+  name_->setToolTip(PlainToolTip(Display(collection_->IndividualSummaryText(current))));
   const std::int32_t father = collection_->FatherOf(current);
   const std::int32_t mother = collection_->MotherOf(current);
   father_->setEnabled(father > 0);
-  father_->setToolTip(father > 0 ? Display(collection_->IndividualSummaryText(father)) : QString());
+  father_->setToolTip(father > 0 ? PlainToolTip(Display(collection_->IndividualSummaryText(father)))
+                                 : QString());
   mother_->setEnabled(mother > 0);
-  mother_->setToolTip(mother > 0 ? Display(collection_->IndividualSummaryText(mother)) : QString());
+  mother_->setToolTip(mother > 0 ? PlainToolTip(Display(collection_->IndividualSummaryText(mother)))
+                                 : QString());
   relatives_->setEnabled(person->SpouseFamilyCount() > 0 || collection_->HasChildren(current));
 }
 

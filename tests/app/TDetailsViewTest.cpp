@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -188,6 +189,33 @@ TEST_F(TDetailsViewTest, TheFamilyPageShowsBothSpousesInTurnWithTheirParentsAndC
   // A double click on a panel goes to its individual.
   QTest::mouseDClick(page.PanelAt(FamilyPageView::kFather), Qt::LeftButton);
   EXPECT_EQ(view_.Selector().Current(), Find("I4"));
+}
+
+// Texts of the file that look like markup are shown as written, in labels and in tips alike.
+TEST_F(TDetailsViewTest, TextsThatLookLikeMarkupAreShownAsWritten) {
+  OpenAndWait(home_.WriteFile(
+      "marked.ged",
+      "0 HEAD\n1 CHAR ASCII\n"
+      "0 @I1@ INDI\n1 NAME <img src=x> John /Smith/\n1 BIRT\n2 PLAC <i>York</i>\n1 FAMS @F1@\n"
+      "0 @I2@ INDI\n1 NAME Mary /Jones/\n1 FAMS @F1@\n"
+      "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 PLAC <b>Leeds</b>\n"
+      "0 TRLR\n"));
+  view_.Selector().JumpTo(Find("I1"));
+  auto* name = view_.Selector().findChild<QLabel*>("indName");
+  EXPECT_TRUE(name->text().contains("<img src=x> John")) << name->text().toStdString();
+  EXPECT_EQ(name->textFormat(), Qt::PlainText);
+  EXPECT_EQ(view_.IndividualPage().findChild<QLabel*>("labModified")->textFormat(), Qt::PlainText);
+  const QTableWidget& facts = *view_.IndividualPage().Facts();
+  const auto york = facts.findItems("<i>York</i>", Qt::MatchExactly);
+  ASSERT_EQ(york.size(), 1);
+  EXPECT_EQ(york.front()->toolTip(), Qt::convertFromPlainText("<i>York</i>", Qt::WhiteSpacePre));
+  const auto plain = facts.findItems("Birth", Qt::MatchExactly);
+  ASSERT_EQ(plain.size(), 1);
+  EXPECT_EQ(plain.front()->toolTip(), "Birth");
+  view_.Tabs().setCurrentIndex(TDetailsView::kFamilyTab);
+  auto* marriage = view_.FamilyPage().findChild<QLabel*>("labMarriage");
+  EXPECT_EQ(marriage->text(), "Marriage: <b>Leeds</b>");
+  EXPECT_EQ(marriage->textFormat(), Qt::PlainText);
 }
 
 // The spouse's "S" marker is the shown family's sealing, not that of the spouse's family at the same
