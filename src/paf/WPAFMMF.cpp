@@ -19,6 +19,7 @@ WPAFMMF::WPAFMMF(const std::string& fileName)
   if (Bytes().size() < layout_->dataBase + kBlockSize)
     Fail("the file ends inside its header or first map block");
   const int maps = MapsToRead();
+  if (layout_->mapsField == paf::kNoField) blocksPastEnd_ += Paf3BlocksOfMapsFrom(maps);
   for (int map = 0; map < maps; ++map) ReadMap(map);
   if (Version() == paf::kPaf4Layout.version) ReadPaf4Totals();
   if (Version() == paf::kPaf5Layout.version) ReadTotalsTable(paf::kPaf5TotalsOffset, paf::kPaf5TotalsPerMap);
@@ -56,8 +57,9 @@ int WPAFMMF::MapsToRead() const {
 }
 
 // PAF 3 doesn't store its number of maps: the file needs map 0 and every map its totals count in,
-// as far as the file reaches. A total for a map past the end (a stray count, or a file cut short)
-// counts blocks no look-up can reach, and the other maps are still read.
+// as far as the file reaches. A total for a map past the end (a file cut short, or a stray count)
+// counts blocks no look-up can reach: they are told as lying past the end, and the other maps are
+// still read.
 int WPAFMMF::Paf3Maps() const {
   int maps = 1;
   for (int map = 1; map < paf::kHeaderTotalsMaps; ++map) {
@@ -68,6 +70,16 @@ int WPAFMMF::Paf3Maps() const {
   const auto size = static_cast<std::int64_t>(Bytes().size());
   while (maps > 1 && BlockOffset(maps - 1, 0) + static_cast<std::int64_t>(kBlockSize) > size) --maps;
   return maps;
+}
+
+// The blocks the header's totals count in the maps from `first` on, which the file does not reach.
+std::int64_t WPAFMMF::Paf3BlocksOfMapsFrom(int first) const {
+  std::int64_t blocks = 0;
+  for (int map = first; map < paf::kHeaderTotalsMaps; ++map) {
+    for (int type = 1; type <= paf::kHeaderTotalsPerMap; ++type)
+      blocks += std::max(HeaderTotal(map, type), 0);
+  }
+  return blocks;
 }
 
 void WPAFMMF::ReadMap(int map) {

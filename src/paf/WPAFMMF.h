@@ -52,8 +52,9 @@ class WPAFMMF final : public WMMFReadOnly, public PafTextSource {
   // the maps and types, and for a negative count.
   int MapTotal(int map, int type) const;
 
-  // The blocks the map blocks list that begin at or past the end of the file: those of a file cut
-  // short, whose records cannot be read.
+  // The blocks the map blocks list that begin at or past the end of the file, and in PAF 3 those the
+  // header's totals count in maps past its end: those of a file cut short, whose records cannot be
+  // read.
   std::int64_t BlocksPastEnd() const { return blocksPastEnd_; }
 
   // The highest number of a type a look-up can reach: the last slot of the last block that both the
@@ -96,6 +97,7 @@ class WPAFMMF final : public WMMFReadOnly, public PafTextSource {
   const paf::FileLayout& LayoutOfSignature() const;
   int MapsToRead() const;
   int Paf3Maps() const;
+  std::int64_t Paf3BlocksOfMapsFrom(int first) const;
   void ReadMap(int map);
   std::int32_t HeaderInt32(std::size_t offset) const;
   int HeaderTotal(int map, int type) const;

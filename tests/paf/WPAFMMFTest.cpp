@@ -214,6 +214,10 @@ std::string Opened(const WPAFMMF&, const PafWrittenFile&) {
   return "opened";
 }
 
+std::string PastEnd(const WPAFMMF& paf, const PafWrittenFile&) {
+  return std::to_string(paf.BlocksPastEnd()) + " past the end";
+}
+
 constexpr std::int64_t kMap1 = std::int64_t{1} << 26;
 
 // The header field of the number of maps.
@@ -292,6 +296,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [](D d, F) { d.Truncate(kMap1 + 5000); }, RecordState(kPafIndividual, 27), "found"},
         DamageRow{"PAF 3 cut inside map 1's map block, its records", PafVersion::kPaf3, true,
                   [](D d, F) { d.Truncate(kMap1 + 5000); }, RecordState(kPafIndividual, 28), "absent"},
+        DamageRow{"PAF 3 totals naming a map past the end, told", PafVersion::kPaf3, false,
+                  [](D d, F f) { d.SetInt16(f.HeaderTotalsCount(2, kPafIndividual), 3); }, PastEnd,
+                  "3 past the end"},
+        DamageRow{"PAF 3 cut inside map 1's map block, told", PafVersion::kPaf3, true,
+                  [](D d, F) { d.Truncate(kMap1 + 5000); }, PastEnd, "6 past the end"},
+        DamageRow{"undamaged PAF 3 reaching past the first map", PafVersion::kPaf3, true, [](D, F) {},
+                  PastEnd, "0 past the end"},
         DamageRow{"totals block number 0", PafVersion::kPaf4, false,
                   [](D d, F f) { d.SetInt32(Paf4TotalsBlockField(f), 0); }, Opened,
                   "error: the map totals block 0 lies outside the maps"},
