@@ -146,7 +146,7 @@ std::unique_ptr<WABSIndividual> WABSCollection::IndividualAt(std::int32_t index)
 }
 
 std::unique_ptr<WABSMarriage> WABSCollection::MarriageAt(std::int32_t index) {
-  if (index < 1 || index > MarriageCount()) return nullptr;
+  if (index < 1) return nullptr;
   return GetMarriage(index);
 }
 

@@ -88,7 +88,8 @@ class WABSCollection {
   // Base: an object from GetIndividual for each.
   virtual void ForEachIndividual(std::int32_t first, std::int32_t last,
                                  const std::function<void(WABSIndividual&)>& visit);
-  // A new marriage, or nullptr for 0 or an index beyond MarriageCount().
+  // A new marriage, or nullptr for 0 or an index the file holds none for (a GEDCOM file: one beyond
+  // MarriageCount(); a PAF file may hold marriages past its header's count).
   virtual std::unique_ptr<WABSMarriage> GetMarriage(std::int32_t index) = 0;
   // The file's submitter, or nullptr.
   virtual std::unique_ptr<WABSSubmitter> GetSubmitter() = 0;

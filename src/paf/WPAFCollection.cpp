@@ -195,9 +195,12 @@ void WPAFCollection::PrefetchNameText(const PafRecord&) const {}
 
 std::unique_ptr<WABSMarriage> WPAFCollection::GetMarriage(std::int32_t index) {
   RequireNoLostPages();
-  if (index < 1 || index > MarriageCount()) return nullptr;
+  if (index < 1) return nullptr;
   PafRecord record = Record(paf::kMarriageType, index);
-  return record.Exists() ? std::make_unique<WPAFMarriage>(*this, index, record) : nullptr;
+  // Past the header's count, a marriage the file holds is still read (a count that fell behind
+  // would hide families the individuals name), but a slot never written is none.
+  const bool held = index <= MarriageCount() || record.AnyNonZero(0, record.Size());
+  return record.Exists() && held ? std::make_unique<WPAFMarriage>(*this, index, record) : nullptr;
 }
 
 std::unique_ptr<WABSSubmitter> WPAFCollection::GetSubmitter() {

@@ -115,6 +115,14 @@ const std::vector<DamageRow>& Rows() {
       {"a deleted-individual chain naming itself", true,
        [](const PafDamage& d, const PafWrittenFile& f) { d.SetInt32(f.NextDeletedIndividualLink(4), 4); },
        [](WABSCollection& c) { EXPECT_EQ(c.IndividualCount(), 8); }},
+      {"a marriage count below the marriages", true,
+       [](const PafDamage& d, const PafWrittenFile& f) { d.SetInt32(Layout(f).header.marriages, 1); },
+       [](WABSCollection& c) {
+         EXPECT_NE(c.GetMarriage(2), nullptr);
+         EXPECT_NE(c.GetMarriage(4), nullptr);
+         EXPECT_EQ(Person(c, 1)->SpouseFamilyCount(), 2);
+         EXPECT_TRUE(BuildFamilyPage(c, c.RINToIndex(8), 1).father.has_value());
+       }},
       {"an individual count far beyond the records", true,
        [](const PafDamage& d, const PafWrittenFile& f) {
          d.SetInt32(Layout(f).header.individuals, 0x7fffffff);

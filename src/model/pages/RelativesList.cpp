@@ -15,8 +15,7 @@ std::vector<RelativeItem> SpousesAndChildren(WABSCollection& collection, std::in
   if (person == nullptr) return items;
   for (std::int32_t n = 1; n <= person->SpouseFamilyCount(); ++n) {
     const std::int32_t index = person->GetSpouseFamily(n);
-    const auto family =
-        index >= 1 && index <= collection.MarriageCount() ? collection.GetMarriage(index) : nullptr;
+    const auto family = index >= 1 ? collection.GetMarriage(index) : nullptr;
     if (family == nullptr) continue;
     const std::int32_t spouse = family->OtherSpouse(individual);
     items.push_back(
